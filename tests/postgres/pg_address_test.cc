@@ -1,0 +1,84 @@
+#include "platform/postgres/pg_address.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/postgres/pg_connection_parameters.h"
+
+namespace pellora::postgres {
+namespace {
+
+TEST(PgAddress, ServerChoosesTheEngine) {
+  EXPECT_TRUE(SelectsPostgres("postgresql://db.empresa.pt"));
+  EXPECT_TRUE(SelectsPostgres("PostgreSQL://db.empresa.pt:6432"));
+  EXPECT_TRUE(SelectsPostgres("postgres://u@db"));
+  EXPECT_TRUE(SelectsPostgres("db.empresa.pt:5432"));
+  EXPECT_TRUE(SelectsPostgres("db.empresa.pt,5432"));
+  EXPECT_FALSE(SelectsPostgres("SERVIDOR\\SQLEXPRESS"));
+  EXPECT_FALSE(SelectsPostgres("db.empresa.pt,1433"));
+  EXPECT_FALSE(SelectsPostgres("db.empresa.pt:54321"));
+  EXPECT_FALSE(SelectsPostgres("/var/lib/pellora"));
+  EXPECT_FALSE(SelectsPostgres(""));
+}
+
+TEST(PgAddress, ReadsUserPasswordHostAndPort) {
+  const auto full = ParsePgAddress(" postgresql://vendas:p%40ss%3Aw0rd@db.empresa.pt:6432/ ");
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->user, "vendas");
+  EXPECT_EQ(full->password, "p@ss:w0rd");
+  EXPECT_EQ(full->host, "db.empresa.pt");
+  EXPECT_EQ(full->port, 6432);
+
+  const auto bare = ParsePgAddress("postgresql://db");
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->user, "");
+  EXPECT_FALSE(bare->password.has_value());
+  EXPECT_EQ(bare->port, 5432);
+
+  const auto empty_password = ParsePgAddress("postgresql://vendas:@db");
+  ASSERT_TRUE(empty_password);
+  EXPECT_EQ(empty_password->password, "");
+
+  const auto v6 = ParsePgAddress("postgresql://[::1]:7000");
+  ASSERT_TRUE(v6);
+  EXPECT_EQ(v6->host, "::1");
+  EXPECT_EQ(v6->port, 7000);
+
+  const auto sql_server_style = ParsePgAddress("db.empresa.pt,5432");
+  ASSERT_TRUE(sql_server_style);
+  EXPECT_EQ(sql_server_style->host, "db.empresa.pt");
+}
+
+TEST(PgAddress, RefusesWhatNamesNoServer) {
+  for (const char* server :
+       {"postgresql://", "postgresql://u:p@", "postgresql://db:0", "postgresql://db:70000",
+        "postgresql://db:5x", "postgresql://db:", "postgresql://u%4@db", "postgresql://db/x",
+        "postgresql://[::1", "SERVIDOR"}) {
+    EXPECT_FALSE(ParsePgAddress(server)) << server;
+  }
+}
+
+TEST(PgAddress, PasswordNeverShownNorPutInAConnectionText) {
+  const auto address = ParsePgAddress("postgresql://vendas:Segr3do@db:6432");
+  ASSERT_TRUE(address);
+  EXPECT_EQ(address->Display(), "vendas@db:6432");
+
+  const ConnectionParameters parameters(*address, "EMPRESA", std::chrono::seconds(5));
+  ASSERT_NE(parameters.ValueOf("password"), nullptr);
+  EXPECT_STREQ(parameters.ValueOf("password"), "Segr3do");
+  EXPECT_STREQ(parameters.ValueOf("dbname"), "EMPRESA");
+  for (const char* const* value = parameters.values(); *value != nullptr; ++value) {
+    if (std::string(*value) != "Segr3do") {
+      EXPECT_EQ(std::string(*value).find("Segr3do"), std::string::npos) << *value;
+    }
+  }
+  // Without a password, none is sent: libpq then asks PGPASSWORD and ~/.pgpass.
+  const ConnectionParameters without(*ParsePgAddress("postgresql://vendas@db"), "EMPRESA",
+                                     std::chrono::seconds(5));
+  EXPECT_EQ(without.ValueOf("password"), nullptr);
+  EXPECT_NE(std::string(without.ValueOf("options")).find("lock_timeout=5000"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pellora::postgres
