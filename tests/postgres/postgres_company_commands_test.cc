@@ -2,11 +2,21 @@
 // other command reaches it through its configuration file, and it reads as the file demo does.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/postgres/pg_address.h"
@@ -172,6 +182,43 @@ TEST_F(CompanyOnTheServer, ThePasswordIsNeverWrittenOrShown) {
   const Outcome refused = Pellora("--dir '" + ServerDir() + "' --company " + kCompany + " sets");
   EXPECT_EQ(refused.status, 2) << refused.out;
   EXPECT_NE(refused.out.find("127.0.0.1"), std::string::npos) << refused.out;
+}
+
+// While a command runs, the process list shows its arguments: a password given in the server's
+// address is no longer there once the program has read them.
+TEST_F(CompanyOnTheServer, APasswordInTheAddressIsHiddenFromTheProcessList) {
+  // A server that takes the connection and never answers keeps the command waiting.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const std::string server =
+      "postgresql://pellora:Muito-Secreta@127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  const std::string dir = ServerDir();
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl(PELLORA_BINARY, PELLORA_BINARY, "--dir", dir.c_str(), "--company", kCompany, "demo",
+          "--server", server.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string shown;
+  for (int tries = 0; tries < 300 && shown.find('*') == std::string::npos; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream cmdline("/proc/" + std::to_string(child) + "/cmdline");
+    shown.assign(std::istreambuf_iterator<char>(cmdline), std::istreambuf_iterator<char>());
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(listener);
+  EXPECT_NE(shown.find("postgresql://pellora:*************@127.0.0.1:"), std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("Muito-Secreta"), std::string::npos) << shown;
 }
 
 }  // namespace
