@@ -1,16 +1,17 @@
-// What the benchmark programs share: a temporary folder, demo companies and their fresh copies,
-// the data access opened as the pellora command opens it, the pending reading sets as the
-// chooser lists them, and a small direct SQLite connection for counting outside the add-in.
+// What the benchmark programs share: a temporary folder, demo companies (in a file or on a
+// PostgreSQL server) and their fresh copies, the data access opened as the pellora command opens
+// it, the pending reading sets as the chooser lists them, and a small direct connection for
+// counting outside the add-in.
 
 #ifndef PELLORA_BENCH_BENCH_SUPPORT_H_
 #define PELLORA_BENCH_BENCH_SUPPORT_H_
 
-#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,10 +20,16 @@
 #include <vector>
 
 #include "app/demo_company.h"
+#include "app/demo_config.h"
+#include "app/demo_server.h"
+#include "app/engine_data_access.h"
+#include "bench/direct_connection.h"
+#include "bench/pg_direct.h"
+#include "bench/sqlite_direct.h"
 #include "dal/definitions.h"
 #include "interfaces/connection.h"
+#include "platform/postgres/pg_address.h"
 #include "platform/sqlite/database.h"
-#include "platform/sqlite/sqlite_data_access.h"
 #include "solucao/chooser_query.h"
 
 namespace pellora::bench {
@@ -65,42 +72,83 @@ class TempFolder {
   fs::path path_;
 };
 
-// A company as the pellora command finds it: DIR/<name>.db and DIR/orudados/PICKING.<name>.
+// A company as the pellora command finds it: its configuration DIR/orudados/PICKING.<name>, and
+// its database DIR/<name>.db or, with a server, the database <name> on that PostgreSQL server.
 struct Company {
   fs::path dir;
   std::string name = "DEMO";
+  std::string server;  // postgresql://user:password@host:port, or "" for a company file
 
   fs::path Database() const { return dir / (name + ".db"); }
   fs::path Configuration() const { return dir / "orudados" / ("PICKING." + name); }
 };
 
 // A demo company of `readings` pending readings: the sets of a working week, or with `kind`
-// one large count (I, A) or exits read against orders (S).
-inline Company CreateDemo(const fs::path& dir, int readings,
+// one large count (I, A) or exits read against orders (S). Made where `where` says: its folder,
+// and its server and database name for a company on PostgreSQL.
+inline Company CreateDemo(const Company& where, int readings,
                           std::optional<char> kind = std::nullopt) {
-  fs::create_directories(dir);
-  app::CreateDemoCompany(
-      app::DemoOptions{.dir = dir.string(), .readings = readings, .seed = kSeed, .kind = kind});
-  return Company{dir};
+  fs::create_directories(where.dir);
+  const app::DemoOptions options{.dir = where.dir.string(),
+                                 .company = where.name,
+                                 .readings = readings,
+                                 .seed = kSeed,
+                                 .kind = kind};
+  if (where.server.empty()) {
+    app::CreateDemoCompany(options);
+  } else {
+    app::CreateDemoCompanyOnServer(options, where.server);
+  }
+  return where;
 }
 
-// A fresh copy of the company's database and configuration in `dir`.
+inline Company CreateDemo(const fs::path& dir, int readings,
+                          std::optional<char> kind = std::nullopt) {
+  return CreateDemo(Company{dir, "DEMO", ""}, readings, kind);
+}
+
+// A direct connection to the company's database, for counting and for work done without the
+// add-in.
+inline std::unique_ptr<DirectConnection> OpenDirect(const Company& company) {
+  if (company.server.empty()) return std::make_unique<SqliteFile>(company.Database());
+  return std::make_unique<PgDirect>(company.server, company.name);
+}
+
+// A fresh copy of the company's database and configuration in `dir`: a file copy, or on the
+// server a new database made from the company's as its template, which is fast.
 inline Company CopyCompany(const Company& from, const fs::path& dir) {
-  Company to{dir, from.name};
+  static int copies = 0;
+  Company to{dir, from.name, from.server};
   fs::create_directories(to.Configuration().parent_path());
-  fs::copy_file(from.Database(), to.Database(), fs::copy_options::overwrite_existing);
-  fs::copy_file(from.Configuration(), to.Configuration(), fs::copy_options::overwrite_existing);
+  if (from.server.empty()) {
+    fs::copy_file(from.Database(), to.Database(), fs::copy_options::overwrite_existing);
+    fs::copy_file(from.Configuration(), to.Configuration(), fs::copy_options::overwrite_existing);
+    return to;
+  }
+  to.name = from.name + "_copy" + std::to_string(++copies);
+  PgDirect(from.server, "postgres").Exec("CREATE DATABASE " + to.name + " TEMPLATE " + from.name);
+  const auto address = postgres::ParsePgAddress(from.server);
+  std::ofstream(to.Configuration()) << app::DemoConfigText(address->Url(), to.name);
   return to;
 }
 
-// The company's data access, opened as the pellora command opens it and installed as the
-// add-in's shared one.
+// Removes a copy made by CopyCompany.
+inline void RemoveCompany(const Company& company) {
+  if (!company.server.empty()) {
+    PgDirect(company.server, "postgres").Exec("DROP DATABASE " + company.name + " WITH (FORCE)");
+  }
+  fs::remove_all(company.dir);
+}
+
+// The company's data access, opened as the pellora command opens it, on the engine its server
+// selects, and installed as the add-in's shared one.
 inline DataAccessPtr OpenCompany(const Company& company) {
-  DataAccessPtr data_access = std::make_shared<sqlite::SqliteDataAccess>();
+  DataAccessPtr data_access = std::make_shared<app::EngineDataAccess>(sqlite::kDefaultBusyTimeout);
+  const std::string source = company.server.empty() ? company.dir.string() : company.server;
   if (!data_access->OpenConnection(
-          "Provider=MSDataShape;Data Provider=SQLOLEDB;Data Source=" + company.dir.string() +
+          "Provider=MSDataShape;Data Provider=SQLOLEDB;Data Source=" + source +
           ";Initial Catalog=" + company.name + ";Integrated Security=SSPI;")) {
-    throw std::runtime_error("cannot open " + company.Database().string());
+    throw std::runtime_error("cannot open company " + company.name);
   }
   DataAccessSet(data_access);
   return data_access;
@@ -155,48 +203,6 @@ inline SetArrays Arrays(const std::vector<ReadingSet>& sets) {
   return arrays;
 }
 
-// A direct connection to a company file, for counting and for work done without the add-in.
-class SqliteFile {
- public:
-  explicit SqliteFile(const fs::path& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-      throw std::runtime_error("cannot open " + path.string());
-    }
-    // The same settings as the add-in's connection, so that the floor is not slowed by a
-    // smaller cache.
-    Exec(std::string(sqlite::kConnectionSettings));
-  }
-  ~SqliteFile() { sqlite3_close(db_); }
-  SqliteFile(const SqliteFile&) = delete;
-  SqliteFile& operator=(const SqliteFile&) = delete;
-
-  sqlite3* db() const { return db_; }
-
-  void Exec(const std::string& sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-      const std::string text = message ? message : "?";
-      sqlite3_free(message);
-      throw std::runtime_error(text + " in: " + sql.substr(0, 200));
-    }
-  }
-
-  // The first column of the first row as an integer (0 without rows).
-  long long Integer(const std::string& sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + " in: " + sql.substr(0, 200));
-    }
-    const long long value =
-        sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
-    sqlite3_finalize(statement);
-    return value;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
 inline std::string Quoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
@@ -219,17 +225,11 @@ inline std::string SetsCondition(const SetArrays& sets) {
 // synchronisation would bring readings of sets not chosen (of other kinds) into the import.
 inline std::vector<ReadingSet> WithOwnSync(const std::vector<ReadingSet>& sets,
                                            const Company& company) {
-  SqliteFile file(company.Database());
   std::set<std::string> shared;
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(file.db(),
-                     "SELECT DataSync FROM oru_ARM_Picking_Movimentos WHERE Estado = 0 "
-                     "GROUP BY DataSync HAVING COUNT(DISTINCT TerminalId) > 1",
-                     -1, &statement, nullptr);
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    shared.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  }
-  sqlite3_finalize(statement);
+  const std::unique_ptr<DirectStatement> syncs = OpenDirect(company)->Prepare(
+      "SELECT DataSync FROM oru_ARM_Picking_Movimentos WHERE Estado = 0 "
+      "GROUP BY DataSync HAVING COUNT(DISTINCT TerminalId) > 1");
+  while (syncs->Step()) shared.insert(syncs->Text(0));
   std::vector<ReadingSet> kept;
   for (const ReadingSet& set : sets) {
     if (!shared.count(set.sync)) kept.push_back(set);
@@ -237,9 +237,9 @@ inline std::vector<ReadingSet> WithOwnSync(const std::vector<ReadingSet>& sets,
   return kept;
 }
 
-inline long long ReadingsInState(SqliteFile& file, const SetArrays& sets, int state) {
-  return file.Integer("SELECT COUNT(*) FROM oru_ARM_Picking_Movimentos WHERE " +
-                      SetsCondition(sets) + " AND Estado = " + std::to_string(state));
+inline long long ReadingsInState(DirectConnection& db, const SetArrays& sets, int state) {
+  return db.Integer("SELECT COUNT(*) FROM oru_ARM_Picking_Movimentos WHERE " + SetsCondition(sets) +
+                    " AND Estado = " + std::to_string(state));
 }
 
 }  // namespace pellora::bench
