@@ -10,44 +10,36 @@ namespace pellora::postgres {
 namespace {
 
 TEST(PgAddress, ServerChoosesTheEngine) {
-  EXPECT_TRUE(SelectsPostgres("postgresql://db.empresa.pt"));
-  EXPECT_TRUE(SelectsPostgres("PostgreSQL://db.empresa.pt:6432"));
-  EXPECT_TRUE(SelectsPostgres("postgres://u@db"));
-  EXPECT_TRUE(SelectsPostgres("db.empresa.pt:5432"));
-  EXPECT_TRUE(SelectsPostgres("db.empresa.pt,5432"));
-  EXPECT_FALSE(SelectsPostgres("SERVIDOR\\SQLEXPRESS"));
-  EXPECT_FALSE(SelectsPostgres("db.empresa.pt,1433"));
-  EXPECT_FALSE(SelectsPostgres("db.empresa.pt:54321"));
-  EXPECT_FALSE(SelectsPostgres("/var/lib/pellora"));
-  EXPECT_FALSE(SelectsPostgres(""));
+  for (const auto& [server, postgres] : {std::pair{"postgresql://db.empresa.pt", true},
+                                         {"PostgreSQL://db.empresa.pt:6432", true},
+                                         {"postgres://u@db", true},
+                                         {"db.empresa.pt:5432", true},
+                                         {"db.empresa.pt,5432", true},
+                                         {"SERVIDOR\\SQLEXPRESS", false},
+                                         {"db.empresa.pt,1433", false},
+                                         {"db.empresa.pt:54321", false},
+                                         {"/var/lib/pellora", false},
+                                         {"", false}}) {
+    EXPECT_EQ(SelectsPostgres(server), postgres) << server;
+  }
 }
 
+// Each address as "user|password or -|host|port".
 TEST(PgAddress, ReadsUserPasswordHostAndPort) {
-  const auto full = ParsePgAddress(" postgresql://vendas:p%40ss%3Aw0rd@db.empresa.pt:6432/ ");
-  ASSERT_TRUE(full);
-  EXPECT_EQ(full->user, "vendas");
-  EXPECT_EQ(full->password, "p@ss:w0rd");
-  EXPECT_EQ(full->host, "db.empresa.pt");
-  EXPECT_EQ(full->port, 6432);
-
-  const auto bare = ParsePgAddress("postgresql://db");
-  ASSERT_TRUE(bare);
-  EXPECT_EQ(bare->user, "");
-  EXPECT_FALSE(bare->password.has_value());
-  EXPECT_EQ(bare->port, 5432);
-
-  const auto empty_password = ParsePgAddress("postgresql://vendas:@db");
-  ASSERT_TRUE(empty_password);
-  EXPECT_EQ(empty_password->password, "");
-
-  const auto v6 = ParsePgAddress("postgresql://[::1]:7000");
-  ASSERT_TRUE(v6);
-  EXPECT_EQ(v6->host, "::1");
-  EXPECT_EQ(v6->port, 7000);
-
-  const auto sql_server_style = ParsePgAddress("db.empresa.pt,5432");
-  ASSERT_TRUE(sql_server_style);
-  EXPECT_EQ(sql_server_style->host, "db.empresa.pt");
+  for (const auto& [server, read] :
+       {std::pair{" postgresql://vendas:p%40ss%3Aw0rd@db.empresa.pt:6432/ ",
+                  "vendas|p@ss:w0rd|db.empresa.pt|6432"},
+        {"postgresql://db", "|-|db|5432"},
+        {"postgresql://vendas:@db", "vendas||db|5432"},
+        {"postgresql://[::1]:7000", "|-|::1|7000"},
+        {"db.empresa.pt,5432", "|-|db.empresa.pt|5432"}}) {
+    const auto address = ParsePgAddress(server);
+    ASSERT_TRUE(address) << server;
+    EXPECT_EQ(address->user + "|" + address->password.value_or("-") + "|" + address->host + "|" +
+                  std::to_string(address->port),
+              read)
+        << server;
+  }
 }
 
 TEST(PgAddress, RefusesWhatNamesNoServer) {
