@@ -9,45 +9,41 @@
 namespace pellora::postgres {
 namespace {
 
-TEST(PgAddress, ServerChoosesTheEngine) {
-  for (const auto& [server, postgres] : {std::pair{"postgresql://db.empresa.pt", true},
-                                         {"PostgreSQL://db.empresa.pt:6432", true},
-                                         {"postgres://u@db", true},
-                                         {"db.empresa.pt:5432", true},
-                                         {"db.empresa.pt,5432", true},
-                                         {"SERVIDOR\\SQLEXPRESS", false},
-                                         {"db.empresa.pt,1433", false},
-                                         {"db.empresa.pt:54321", false},
-                                         {"/var/lib/pellora", false},
-                                         {"", false}}) {
+// Each server as whether it chooses PostgreSQL and its address as "user|password or -|host|port",
+// "" when it names no PostgreSQL server.
+TEST(PgAddress, ServerChoosesTheEngineAndNamesUserPasswordHostAndPort) {
+  for (const auto& [server, postgres, read] :
+       {std::tuple{" postgresql://vendas:p%40ss%3Aw0rd@db.empresa.pt:6432/ ", true,
+                   "vendas|p@ss:w0rd|db.empresa.pt|6432"},
+        {"postgresql://db.empresa.pt", true, "|-|db.empresa.pt|5432"},
+        {"PostgreSQL://db.empresa.pt:6432", true, "|-|db.empresa.pt|6432"},
+        {"postgres://u@db", true, "u|-|db|5432"},
+        {"postgresql://vendas:@db", true, "vendas||db|5432"},
+        {"postgresql://[::1]:7000", true, "|-|::1|7000"},
+        {"db.empresa.pt:5432", true, "|-|db.empresa.pt|5432"},
+        {"db.empresa.pt,5432", true, "|-|db.empresa.pt|5432"},
+        {"SERVIDOR\\SQLEXPRESS", false, ""},
+        {"db.empresa.pt,1433", false, ""},
+        {"db.empresa.pt:54321", false, ""},
+        {"/var/lib/pellora", false, ""},
+        {"", false, ""},
+        {"SERVIDOR", false, ""},
+        {"postgresql://", true, ""},
+        {"postgresql://u:p@", true, ""},
+        {"postgresql://db:0", true, ""},
+        {"postgresql://db:70000", true, ""},
+        {"postgresql://db:5x", true, ""},
+        {"postgresql://db:", true, ""},
+        {"postgresql://u%4@db", true, ""},
+        {"postgresql://db/x", true, ""},
+        {"postgresql://[::1", true, ""}}) {
     EXPECT_EQ(SelectsPostgres(server), postgres) << server;
-  }
-}
-
-// Each address as "user|password or -|host|port".
-TEST(PgAddress, ReadsUserPasswordHostAndPort) {
-  for (const auto& [server, read] :
-       {std::pair{" postgresql://vendas:p%40ss%3Aw0rd@db.empresa.pt:6432/ ",
-                  "vendas|p@ss:w0rd|db.empresa.pt|6432"},
-        {"postgresql://db", "|-|db|5432"},
-        {"postgresql://vendas:@db", "vendas||db|5432"},
-        {"postgresql://[::1]:7000", "|-|::1|7000"},
-        {"db.empresa.pt,5432", "|-|db.empresa.pt|5432"}}) {
     const auto address = ParsePgAddress(server);
-    ASSERT_TRUE(address) << server;
-    EXPECT_EQ(address->user + "|" + address->password.value_or("-") + "|" + address->host + "|" +
-                  std::to_string(address->port),
+    EXPECT_EQ(address ? address->user + "|" + address->password.value_or("-") + "|" +
+                            address->host + "|" + std::to_string(address->port)
+                      : "",
               read)
         << server;
-  }
-}
-
-TEST(PgAddress, RefusesWhatNamesNoServer) {
-  for (const char* server :
-       {"postgresql://", "postgresql://u:p@", "postgresql://db:0", "postgresql://db:70000",
-        "postgresql://db:5x", "postgresql://db:", "postgresql://u%4@db", "postgresql://db/x",
-        "postgresql://[::1", "SERVIDOR"}) {
-    EXPECT_FALSE(ParsePgAddress(server)) << server;
   }
 }
 

@@ -20,9 +20,9 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "tests/app/pellora_process.h"
@@ -56,14 +56,9 @@ std::string PlainCell(std::string cell) {
   return plain == "-0" ? "0" : plain;
 }
 
-// A row's cells joined by "|", each as PlainCell gives it.
-std::string PlainRow(const std::string& row) {
-  return testing::PlainRow(row, PlainCell);
-}
-
-// Each row as PlainRow gives it.
+// Each row's cells as PlainCell gives them.
 Texts PlainRows(Texts rows) {
-  std::transform(rows.begin(), rows.end(), rows.begin(), PlainRow);
+  for (std::string& row : rows) row = testing::PlainRow(row, PlainCell);
   return rows;
 }
 
@@ -71,16 +66,16 @@ Texts PlainRows(Texts rows) {
 // compared on its own, for a count and for an adjustment.
 const std::set<std::string> kLineOrderColumns = {"id", "idlindoc", "numlinha", "ordenaca"};
 
+// Company codes name databases of the shared cluster: kept in lower case, as its admin folds them.
+constexpr char kCompany[] = "pgdemo";
+
 // Every row of every table of the company but the moments work was done, table by table, the
 // rows of each sorted: what two runs of the same work leave alike on either engine. The tables
 // and columns are the server's; `rows` reads the company of one engine.
-Texts Snapshot(const std::string& database, const RowReader& rows, bool on_server) {
-  Texts snapshot;
+Texts Snapshot(const RowReader& rows, bool on_server) {
   std::map<std::string, std::string> columns;  // the select list of each table
-  PGconn* connection = testing::PgConnect(database);
-  const std::vector<testing::PgColumn> described = testing::PgColumns(connection);
-  PQfinish(connection);
-  for (const testing::PgColumn& column : described) {
+  PGconn* connection = testing::PgConnect(kCompany);
+  for (const testing::PgColumn& column : testing::PgColumns(connection)) {
     if (testing::kMomentColumns.count(column.name) || kLineOrderColumns.count(column.name)) {
       continue;
     }
@@ -89,68 +84,53 @@ Texts Snapshot(const std::string& database, const RowReader& rows, bool on_serve
     columns[column.table] += (columns[column.table].empty() ? "" : ", ") +
                              (column.type == "bytea" ? binary : column.name);
   }
+  PQfinish(connection);
+  Texts snapshot;
   for (const auto& [table, list] : columns) {
     snapshot.push_back(table);
-    Texts table_rows;
-    for (const std::string& row : rows("SELECT " + list + " FROM " + table)) {
-      table_rows.push_back(PlainRow(row));
-    }
+    Texts table_rows = PlainRows(rows("SELECT " + list + " FROM " + table));
     std::sort(table_rows.begin(), table_rows.end());
     snapshot.insert(snapshot.end(), table_rows.begin(), table_rows.end());
   }
   return snapshot;
 }
 
-// Company codes name databases of the shared cluster: kept in lower case, as its admin folds them.
-constexpr char kCompany[] = "pgdemo";
-
+// The company on the server is configured in the folder "servidor"; the same company as a file
+// lies in "ficheiros".
 class CompanyOnTheServer : public ::testing::Test {
  protected:
-  void TearDown() override { SharedCluster().DropDatabase(kCompany); }
+  void SetUp() override { setenv("PGPASSWORD", PostgresCluster::kPassword, 1); }
+  void TearDown() override {
+    unsetenv("PGPASSWORD");  // the other tests of the program give it where they need it
+    SharedCluster().DropDatabase(kCompany);
+  }
 
-  static std::string Server() {
-    return "postgresql://" + std::string(PostgresCluster::kUser) +
+  static std::string Server(const std::string& password = "") {
+    return "postgresql://" + std::string(PostgresCluster::kUser) + password +
            "@127.0.0.1:" + std::to_string(SharedCluster().port());
   }
-  // `pellora ARGS` on the server's company, the password given as libpq takes it.
-  Outcome OnServer(const std::string& args) const {
-    return RunShell("PGPASSWORD='" + std::string(PostgresCluster::kPassword) + "' " +
-                    PELLORA_BINARY + " --dir '" + ServerDir() + "' --company " + kCompany + " " +
-                    args);
+  std::string Options(const std::string& dir) const {
+    return "--dir '" + folder_.File(dir) + "' --company " + kCompany + " ";
   }
-  Outcome OnFile(const std::string& args) const {
-    return Pellora("--dir '" + folder_.File("ficheiros") + "' --company " + kCompany + " " + args);
-  }
+  Outcome OnServer(const std::string& args) const { return Pellora(Options("servidor") + args); }
+  Outcome OnFile(const std::string& args) const { return Pellora(Options("ficheiros") + args); }
   std::string Configuration() const {
-    std::ifstream file(ServerDir() + "/orudados/PICKING." + kCompany);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-
-  std::string ServerDir() const { return folder_.File("servidor"); }
-
-  // The Ids of the pending sets of movement kind `kind` on the server's company.
-  std::vector<std::string> PendingOnServer(const std::string& kind) const {
-    std::istringstream lines(OnServer("sets --kind " + kind).out);
-    std::vector<std::string> sets;
-    std::string line;
-    std::getline(lines, line);  // the header
-    while (std::getline(lines, line)) sets.push_back(line.substr(0, line.find('\t')));
-    return sets;
+    return testing::TempFolder::Read(folder_.File("servidor/orudados/PICKING.") + kCompany);
   }
 
   // `import --kind KIND` of every pending set of movement kind `letter`, on the server and on
   // the file company: both must import alike.
   void ImportEverySetOnBoth(const std::string& letter, const std::string& kind) {
     std::string import = "import --kind " + kind;
-    for (const std::string& set : PendingOnServer(letter)) import += " --set '" + set + "'";
+    for (const std::string& set : PendingSets(Options("servidor"), letter)) {
+      import += " --set '" + set + "'";
+    }
     const Outcome on_server = OnServer(import);
     ASSERT_EQ(on_server.status, 0) << on_server.out;
     ASSERT_EQ(OnFile(import).out, on_server.out);
   }
-  // The rows of `sql` on the server's company and, each as PlainRow gives it, on the company
-  // file of `dir`.
+  // The rows of `sql` on the server's company and on the company file of `dir`, each as PlainRow
+  // gives it.
   Texts OnServerRows(const std::string& sql) const {
     return PlainRows(testing::PgRows(kCompany, sql));
   }
@@ -158,30 +138,24 @@ class CompanyOnTheServer : public ::testing::Test {
     return PlainRows(testing::RowsOnFile(folder_.File(dir) + "/" + kCompany + ".db", sql));
   }
 
-  testing::TempFolder folder_;  // the server company's configuration beside a file company
+  testing::TempFolder folder_;
 };
 
 TEST_F(CompanyOnTheServer, TheDemoOnTheServerReadsAndImportsAsTheFileDemo) {
-  const Outcome created = OnServer("demo --readings 120 --server " + Server());
-  ASSERT_EQ(created.status, 0) << created.out;
+  ASSERT_EQ(OnServer("demo --readings 120 --server " + Server()).status, 0);
   ASSERT_EQ(OnFile("demo --readings 120").status, 0);
   EXPECT_NE(Configuration().find("Servidor=" + Server() + "\n"), std::string::npos)
       << Configuration();
-
-  for (const char* kind : {"I", "A", "T", "E", "S"}) {
-    const Outcome sets = OnServer(std::string("sets --kind ") + kind);
-    ASSERT_EQ(sets.status, 0) << sets.out;
-    EXPECT_EQ(sets.out, OnFile(std::string("sets --kind ") + kind).out) << kind;
-  }
-  // The host's operations reach the company through its configuration file too.
-  for (const char* operation : {"op 2000 --button sair", "op 2006 --pick-all"}) {
-    const Outcome on_server = OnServer(operation);
+  // The listings and the host's operations reach the company through its configuration file.
+  for (const char* command : {"sets --kind I", "sets --kind A", "sets --kind T", "sets --kind E",
+                              "sets --kind S", "op 2000 --button sair", "op 2006 --pick-all"}) {
+    const Outcome on_server = OnServer(command);
     EXPECT_EQ(on_server.status, 0) << on_server.out;
-    EXPECT_EQ(on_server.out, OnFile(operation).out) << operation;
+    EXPECT_EQ(on_server.out, OnFile(command).out) << command;
   }
   // A company on a server has no folder of its own: the orders report's page goes beside its
   // configuration.
-  const std::string page = ServerDir() + "/relatorios/oru_BC_Encomendas.html";
+  const std::string page = folder_.File("servidor/relatorios/oru_BC_Encomendas.html");
   const Outcome report = OnServer("op 2001");
   EXPECT_NE(report.out.find("Relatório: " + page + "\n"), std::string::npos) << report.out;
   EXPECT_TRUE(std::filesystem::exists(page));
@@ -190,16 +164,11 @@ TEST_F(CompanyOnTheServer, TheDemoOnTheServerReadsAndImportsAsTheFileDemo) {
   int documents = 0;
   for (const auto& [kind, operation] :
        {std::pair{"I", "inventario"}, std::pair{"A", "acerto"}, std::pair{"T", "transferencia"}}) {
-    std::istringstream lines(OnFile(std::string("sets --kind ") + kind).out);
-    std::string line;
-    std::getline(lines, line);  // the header
-    while (std::getline(lines, line)) {
-      const std::string import = std::string("import --kind ") + operation + " --set '" +
-                                 line.substr(0, line.find('\t')) + "'";
-      const Outcome on_file = OnFile(import);
-      const Outcome on_server = OnServer(import);
-      EXPECT_EQ(on_server.out, on_file.out) << import;
-      EXPECT_EQ(on_server.status, on_file.status) << import;
+    for (const std::string& set : PendingSets(Options("ficheiros"), kind)) {
+      const std::string import = std::string("import --kind ") + operation + " --set '" + set + "'";
+      const Outcome on_file = OnFile(import), on_server = OnServer(import);
+      EXPECT_EQ(std::tie(on_server.status, on_server.out), std::tie(on_file.status, on_file.out))
+          << import;
       documents += on_server.status == 0 ? 1 : 0;
     }
     EXPECT_EQ(OnServer(std::string("sets --kind ") + kind).out,
@@ -208,47 +177,46 @@ TEST_F(CompanyOnTheServer, TheDemoOnTheServerReadsAndImportsAsTheFileDemo) {
   EXPECT_GE(documents, 2);
 
   // Row by row, the company on the server is the company in the file.
-  const std::string file = folder_.File("ficheiros") + "/" + kCompany + ".db";
-  const Texts on_server = Snapshot(
-      kCompany, [](const std::string& sql) { return testing::PgRows(kCompany, sql); }, true);
-  const Texts on_file = Snapshot(
-      kCompany, [&](const std::string& sql) { return testing::RowsOnFile(file, sql); }, false);
+  const Texts on_server =
+      Snapshot([](const std::string& sql) { return testing::PgRows(kCompany, sql); }, true);
   EXPECT_GT(on_server.size(), 500u);
-  EXPECT_EQ(on_server, on_file);
+  EXPECT_EQ(on_server, Snapshot(
+                           [&](const std::string& sql) {
+                             return testing::RowsOnFile(
+                                 folder_.File("ficheiros") + "/" + kCompany + ".db", sql);
+                           },
+                           false));
 }
 
-// An inventory's lines are its readings' groups, in the order of the groups on both engines,
-// however the server chooses to group a count this large.
-TEST_F(CompanyOnTheServer, ACountsLinesComeInTheSameOrderAsOnAFile) {
-  ASSERT_EQ(OnServer("demo --readings 3000 --kind I --server " + Server()).status, 0);
-  ASSERT_EQ(OnFile("demo --readings 3000 --kind I").status, 0);
-  ImportEverySetOnBoth("I", "inventario");
+// A count's lines are its readings' groups, in the order of the groups on both engines, however
+// the server chooses to group a count this large. An adjustment of several sets merges its
+// readings per article key in the order they are read, the first reading of a key giving the
+// price and the moment movements are counted from: the key order on both engines, wherever the
+// server keeps their rows (an update that changes no value moves the rows it touches to the end
+// of the server's table).
+TEST_F(CompanyOnTheServer, ManyReadingsMakeTheSameLinesInTheSameOrderAsOnAFile) {
   const std::string lines =
-      "SELECT NNUMDOC, NUMLINHA, ARTIGO, ARMAZEM, UNIDADE, QUANT FROM DOCGCLIN "
-      "WHERE TPDOCUM = 'INV' ORDER BY NNUMDOC, NUMLINHA";
-  EXPECT_GT(OnServerRows(lines).size(), 100u);
-  EXPECT_EQ(OnServerRows(lines), OnFileRows(lines));
-}
-
-// An adjustment of several sets merges its readings per article key in the order they are read,
-// the first reading of a key giving the price and the moment movements are counted from: the key
-// order of the readings on both engines, wherever the server happens to keep their rows.
-TEST_F(CompanyOnTheServer, AnAdjustmentOfEverySetMakesTheSameDocumentsAsOnAFile) {
-  ASSERT_EQ(OnServer("demo --readings 2000 --kind A --server " + Server()).status, 0);
-  ASSERT_EQ(OnFile("demo --readings 2000 --kind A").status, 0);
-  // An update that changes no value moves the rows it touches to the end of the server's table.
-  ASSERT_EQ(OnServer("sql --exec \"UPDATE oru_ARM_Picking_Movimentos SET Localizacao=Localizacao "
-                     "WHERE TipoMov='A' AND Id % 7 = 0\"")
-                .status,
-            0);
-  ImportEverySetOnBoth("A", "acerto");
-  for (const char* rows :
-       {"SELECT TPDOCUM, NNUMDOC, NUMLINHA, ARTIGO, ARMAZEM, UNIDADE, FACTOR, QUANT, PRUNIT "
-        "FROM DOCGCLIN ORDER BY TPDOCUM, NNUMDOC, NUMLINHA",
-        "SELECT TPDOC, NNUMDOC, NUMLINHA, ARTIGO, ARMAZEM, NUMSER FROM NSERMOV "
-        "ORDER BY TPDOC, NNUMDOC, NUMLINHA, NUMSER"}) {
-    EXPECT_GT(OnServerRows(rows).size(), 10u) << rows;
-    EXPECT_EQ(OnServerRows(rows), OnFileRows(rows)) << rows;
+      "SELECT TPDOCUM, NNUMDOC, NUMLINHA, ARTIGO, ARMAZEM, UNIDADE, FACTOR, QUANT, PRUNIT "
+      "FROM DOCGCLIN ORDER BY TPDOCUM, NNUMDOC, NUMLINHA";
+  const std::string serials =
+      "SELECT TPDOC, NNUMDOC, NUMLINHA, ARTIGO, ARMAZEM, NUMSER FROM NSERMOV "
+      "ORDER BY TPDOC, NNUMDOC, NUMLINHA, NUMSER";
+  for (const auto& [letter, operation, readings, least_serials] :
+       {std::tuple{"I", "inventario", "3000", 0u}, {"A", "acerto", "2000", 10u}}) {
+    const std::string demo = std::string("demo --kind ") + letter + " --readings " + readings;
+    ASSERT_EQ(OnServer(demo + " --server " + Server()).status, 0);
+    ASSERT_EQ(OnFile(demo).status, 0);
+    ASSERT_EQ(OnServer("sql --exec \"UPDATE oru_ARM_Picking_Movimentos "
+                       "SET Localizacao=Localizacao WHERE Id % 7 = 0\"")
+                  .status,
+              0);
+    ImportEverySetOnBoth(letter, operation);
+    EXPECT_GT(OnServerRows(lines).size(), 100u) << operation;
+    EXPECT_GE(OnServerRows(serials).size(), least_serials) << operation;
+    EXPECT_EQ(OnServerRows(lines), OnFileRows(lines)) << operation;
+    EXPECT_EQ(OnServerRows(serials), OnFileRows(serials)) << operation;
+    SharedCluster().DropDatabase(kCompany);
+    std::filesystem::remove_all(folder_.path());
   }
 }
 
@@ -257,7 +225,7 @@ TEST_F(CompanyOnTheServer, AnAdjustmentOfEverySetMakesTheSameDocumentsAsOnAFile)
 // left as when the two run one after the other on a file company, in one order or the other.
 TEST_F(CompanyOnTheServer, TwoWorkstationsImportingOverlappingSetsImportEachReadingOnce) {
   ASSERT_EQ(OnServer("demo --readings 300 --server " + Server()).status, 0);
-  const std::vector<std::string> sets = PendingOnServer("A");
+  const std::vector<std::string> sets = PendingSets(Options("servidor"), "A");
   ASSERT_GE(sets.size(), 3u);
   const std::string first = "import --kind acerto --set '" + sets[0] + "' --set '" + sets[1] + "'";
   const std::string second = "import --kind acerto --set '" + sets[1] + "' --set '" + sets[2] + "'";
@@ -266,7 +234,8 @@ TEST_F(CompanyOnTheServer, TwoWorkstationsImportingOverlappingSetsImportEachRead
   for (const Outcome& outcome : {one.get(), other.get()}) {
     EXPECT_EQ(outcome.status, 0) << outcome.out;
   }
-  EXPECT_EQ(PendingOnServer("A"), std::vector<std::string>(sets.begin() + 3, sets.end()));
+  EXPECT_EQ(PendingSets(Options("servidor"), "A"),
+            std::vector<std::string>(sets.begin() + 3, sets.end()));
 
   const std::string lines =
       "SELECT TPDOCUM, COUNT(*), SUM(QUANT) FROM DOCGCLIN "
@@ -274,10 +243,9 @@ TEST_F(CompanyOnTheServer, TwoWorkstationsImportingOverlappingSetsImportEachRead
   std::vector<Texts> on_files;
   for (const auto& [a, b] : {std::pair{first, second}, std::pair{second, first}}) {
     const std::string dir = "ficheiros-" + std::to_string(on_files.size());
-    const std::string company = "--dir '" + folder_.File(dir) + "' --company " + kCompany + " ";
-    ASSERT_EQ(Pellora(company + "demo --readings 300").status, 0);
-    ASSERT_EQ(Pellora(company + a).status, 0);
-    ASSERT_EQ(Pellora(company + b).status, 0);
+    for (const std::string& command : {std::string("demo --readings 300"), a, b}) {
+      ASSERT_EQ(Pellora(Options(dir) + command).status, 0) << command;
+    }
     on_files.push_back(OnFileRows(lines, dir));
   }
   const Texts on_server = OnServerRows(lines);
@@ -288,22 +256,18 @@ TEST_F(CompanyOnTheServer, TwoWorkstationsImportingOverlappingSetsImportEachRead
 
 TEST_F(CompanyOnTheServer, ThePasswordIsNeverWrittenOrShown) {
   const std::string password = PostgresCluster::kPassword;
-  const std::string with_password = "postgresql://" + std::string(PostgresCluster::kUser) + ":" +
-                                    password +
-                                    "@127.0.0.1:" + std::to_string(SharedCluster().port());
-  const Outcome created = Pellora("--dir '" + ServerDir() + "' --company " + kCompany +
-                                  " demo --readings 10 --server " + with_password);
+  unsetenv("PGPASSWORD");
+  const std::string demo = "demo --readings 10 --server " + Server(":" + password);
+  const Outcome created = OnServer(demo);
   ASSERT_EQ(created.status, 0) << created.out;
-  EXPECT_EQ(created.out.find(password), std::string::npos) << created.out;
-  EXPECT_EQ(Configuration().find(password), std::string::npos);
-
-  const Outcome again = OnServer("demo --readings 10 --server " + with_password);
+  const Outcome again = OnServer(demo);
   EXPECT_NE(again.status, 0);
   EXPECT_NE(again.out.find("já existe"), std::string::npos) << again.out;
-  EXPECT_EQ(again.out.find(password), std::string::npos) << again.out;
-
+  for (const std::string& shown : {created.out, again.out, Configuration()}) {
+    EXPECT_EQ(shown.find(password), std::string::npos) << shown;
+  }
   // Without the password the company cannot be opened, and the message says where it lies.
-  const Outcome refused = Pellora("--dir '" + ServerDir() + "' --company " + kCompany + " sets");
+  const Outcome refused = OnServer("sets");
   EXPECT_EQ(refused.status, 2) << refused.out;
   EXPECT_NE(refused.out.find("127.0.0.1"), std::string::npos) << refused.out;
 }
@@ -322,7 +286,7 @@ TEST_F(CompanyOnTheServer, APasswordInTheAddressIsHiddenFromTheProcessList) {
   ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
   const std::string server =
       "postgresql://pellora:Muito-Secreta@127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-  const std::string dir = ServerDir();
+  const std::string dir = folder_.File("servidor");
 
   const pid_t child = fork();
   ASSERT_GE(child, 0);
