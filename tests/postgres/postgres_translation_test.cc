@@ -1,12 +1,15 @@
 // The add-in's SQL in PostgreSQL's spelling: the statement shapes both engines share, and what
 // only this translation does: types, numbered parameters, names, the company schema's DDL and the
-// errors it raises.
+// errors it raises; and the server addresses that choose PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/postgres/pg_address.h"
+#include "platform/postgres/pg_connection_parameters.h"
 #include "platform/postgres/postgres_schema.h"
 #include "platform/postgres/postgres_translator.h"
 #include "platform/postgres/postgres_types.h"
@@ -67,26 +70,28 @@ TEST_F(PostgresTranslatorTest, TheCompanySchemaKeepsMillisecondsAndSqlServerType
 }
 
 TEST_F(PostgresTranslatorTest, LikeInsideASubqueryIsCaseBlindToo) {
-  std::vector<Step> steps = Translate(
-      "DELETE FROM DOCGCLIN WHERE ARTIGO IN (SELECT CODIGO FROM ARTIGOS WHERE NOME like 'a%')");
-  ASSERT_EQ(steps.size(), 1u);
-  EXPECT_EQ(steps[0].sql,
-            "DELETE FROM DOCGCLIN WHERE ARTIGO IN (SELECT CODIGO FROM ARTIGOS WHERE NOME COLLATE "
-            "\"und-x-icu\" ILIKE 'a%')");
+  EXPECT_EQ(
+      Translate(
+          "DELETE FROM DOCGCLIN WHERE ARTIGO IN (SELECT CODIGO FROM ARTIGOS WHERE NOME like 'a%')")
+          .at(0)
+          .sql,
+      "DELETE FROM DOCGCLIN WHERE ARTIGO IN (SELECT CODIGO FROM ARTIGOS WHERE NOME COLLATE "
+      "\"und-x-icu\" ILIKE 'a%')");
 }
 
 TEST_F(PostgresTranslatorTest, ResultColumnsKeepTheNamesAndTypesSqlServerReports) {
-  std::vector<Step> steps = Translate(
-      "SELECT ISNULL(AR.ULTPRCOM, 0), AR.CODIGO + N'-' + AR.UNEMB AS [Código Emb], AR.[NOME], "
-      "AR.STDISP Stock, 'x' AS 'Texto' FROM ARTIGOS AS AR");
-  ASSERT_EQ(steps.size(), 1u);
+  const Step step =
+      Translate(
+          "SELECT ISNULL(AR.ULTPRCOM, 0), AR.CODIGO + N'-' + AR.UNEMB AS [Código Emb], AR.[NOME], "
+          "AR.STDISP Stock, 'x' AS 'Texto' FROM ARTIGOS AS AR")
+          .at(0);
   // PostgreSQL would name them ?column?, código emb, nome, stock and texto.
-  EXPECT_EQ(steps[0].column_names,
+  EXPECT_EQ(step.column_names,
             (std::vector<std::string>{"", "Código Emb", "NOME", "Stock", "Texto"}));
-  ASSERT_EQ(steps[0].columns.size(), 5u);
-  EXPECT_EQ(steps[0].columns[0].ado_type, adCurrency);
-  EXPECT_EQ(steps[0].columns[1].ado_type, adVarWChar);
-  EXPECT_EQ(steps[0].columns[1].defined_size, 36);
+  ASSERT_EQ(step.columns.size(), 5u);
+  EXPECT_EQ(
+      std::tuple(step.columns[0].ado_type, step.columns[1].ado_type, step.columns[1].defined_size),
+      std::tuple(adCurrency, adVarWChar, 36));
   EXPECT_TRUE(Translate("SELECT AR.*, 1 FROM ARTIGOS AR")[0].column_names.empty());
 }
 
@@ -109,6 +114,65 @@ TEST_F(PostgresTranslatorTest, WhatItCannotRunFailsAsPostgresqlNamingIt) {
       EXPECT_NE(error.description().find(named), std::string::npos) << error.description();
     }
   }
+}
+
+// Each server as whether it chooses PostgreSQL and its address as "user|password or -|host|port",
+// "" when it names no PostgreSQL server.
+TEST(PgAddress, ServerChoosesTheEngineAndNamesUserPasswordHostAndPort) {
+  for (const auto& [server, postgres, read] :
+       {std::tuple{" postgresql://vendas:p%40ss%3Aw0rd@db.empresa.pt:6432/ ", true,
+                   "vendas|p@ss:w0rd|db.empresa.pt|6432"},
+        {"postgresql://db.empresa.pt", true, "|-|db.empresa.pt|5432"},
+        {"PostgreSQL://db.empresa.pt:6432", true, "|-|db.empresa.pt|6432"},
+        {"postgres://u@db", true, "u|-|db|5432"},
+        {"postgresql://vendas:@db", true, "vendas||db|5432"},
+        {"postgresql://[::1]:7000", true, "|-|::1|7000"},
+        {"db.empresa.pt:5432", true, "|-|db.empresa.pt|5432"},
+        {"db.empresa.pt,5432", true, "|-|db.empresa.pt|5432"},
+        {"SERVIDOR\\SQLEXPRESS", false, ""},
+        {"db.empresa.pt,1433", false, ""},
+        {"db.empresa.pt:54321", false, ""},
+        {"/var/lib/pellora", false, ""},
+        {"", false, ""},
+        {"SERVIDOR", false, ""},
+        {"postgresql://", true, ""},
+        {"postgresql://u:p@", true, ""},
+        {"postgresql://db:0", true, ""},
+        {"postgresql://db:70000", true, ""},
+        {"postgresql://db:5x", true, ""},
+        {"postgresql://db:", true, ""},
+        {"postgresql://u%4@db", true, ""},
+        {"postgresql://db/x", true, ""},
+        {"postgresql://[::1", true, ""}}) {
+    EXPECT_EQ(SelectsPostgres(server), postgres) << server;
+    const auto address = ParsePgAddress(server);
+    EXPECT_EQ(address ? address->user + "|" + address->password.value_or("-") + "|" +
+                            address->host + "|" + std::to_string(address->port)
+                      : "",
+              read)
+        << server;
+  }
+}
+
+TEST(PgAddress, PasswordNeverShownNorPutInAConnectionText) {
+  const auto address = ParsePgAddress("postgresql://vendas:Segr3do@db:6432");
+  ASSERT_TRUE(address);
+  EXPECT_EQ(address->Display(), "vendas@db:6432");
+
+  const ConnectionParameters parameters(*address, "EMPRESA", std::chrono::seconds(5));
+  ASSERT_NE(parameters.ValueOf("password"), nullptr);
+  EXPECT_STREQ(parameters.ValueOf("password"), "Segr3do");
+  EXPECT_STREQ(parameters.ValueOf("dbname"), "EMPRESA");
+  for (const char* const* value = parameters.values(); *value != nullptr; ++value) {
+    if (std::string(*value) != "Segr3do") {
+      EXPECT_EQ(std::string(*value).find("Segr3do"), std::string::npos) << *value;
+    }
+  }
+  // Without a password, none is sent: libpq then asks PGPASSWORD and ~/.pgpass.
+  const ConnectionParameters without(*ParsePgAddress("postgresql://vendas@db"), "EMPRESA",
+                                     std::chrono::seconds(5));
+  EXPECT_EQ(without.ValueOf("password"), nullptr);
+  EXPECT_NE(std::string(without.ValueOf("options")).find("lock_timeout=5000"), std::string::npos);
 }
 
 }  // namespace
